@@ -10,6 +10,7 @@
 
 #include <QDataStream>
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -93,21 +94,24 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<QTemporaryDir> folder;
-    QString file;
+    QString location;
 };
 
 void TestProjectDatabase::init()
 {
     folder = std::make_unique<QTemporaryDir>();
     QVERIFY(folder->isValid());
-    file = folder->filePath(QStringLiteral("project.sqlite"));
+    QString whyNot;
+    location = freshDatabase(folder->path(), QStringLiteral("project"), whyNot);
+    if (location.isEmpty())
+        QSKIP(qPrintable(whyNot));
 }
 
 void TestProjectDatabase::lookupTablesCarryTheClientsIndices()
 {
     for (int opening = 0; opening < 2; ++opening) { // made once, kept when opened again
         ProjectDatabase database;
-        QVERIFY2(database.open(file), qPrintable(database.lastError()));
+        QVERIFY2(database.open(location), qPrintable(database.lastError()));
         const QSqlDatabase db = database.database();
         // The dialog's empty spacer items keep their places, so 19 stays 19.
         QCOMPARE(valueOf(db, QStringLiteral("SELECT COUNT(*) || ' ' || MAX(id) FROM member_countries")).toString(),
@@ -123,13 +127,14 @@ void TestProjectDatabase::lookupTablesCarryTheClientsIndices()
     // It holds e-mail addresses.
     const QFileDevice::Permissions others =
         QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
-    QCOMPARE(QFile::permissions(file) & others, QFileDevice::Permissions());
+    if (QFile::exists(location))
+        QCOMPARE(QFile::permissions(location) & others, QFileDevice::Permissions());
 }
 
 void TestProjectDatabase::failedUploadLeavesNoTrace()
 {
     ProjectDatabase database;
-    QVERIFY(database.open(file));
+    QVERIFY(database.open(location));
     UploadService service(database);
     QSqlQuery arrange(database.database());
     // A participant before, with no friends to invite.
@@ -148,16 +153,17 @@ void TestProjectDatabase::failedUploadLeavesNoTrace()
 
     // The disk fills up just as the invitations are written, after the
     // member, the session and its coins.
-    QVERIFY(arrange.exec(QStringLiteral("CREATE TRIGGER full_disk BEFORE INSERT ON invitations"
-                                        " BEGIN SELECT RAISE(ABORT, 'disk full'); END")));
+    QVERIFY2(arrange.exec(QStringLiteral("ALTER TABLE invitations ADD COLUMN disk_full INTEGER"
+                                         " CHECK (disk_full IS NOT NULL)")),
+             qPrintable(arrange.lastError().text()));
 
     const UploadService::Reply refused = service.handleUpload(bodyOf(newcomer()));
     QCOMPARE(refused.refusal, unsigned(TCP_SERVER_IS_ILL));
-    QVERIFY(database.lastError().contains(QLatin1String("disk full")));
+    QVERIFY2(database.lastError().contains(QLatin1String("disk_full")), qPrintable(database.lastError()));
     QCOMPARE(rowCounts(), before);
     QCOMPARE(keptTotals(database.database()), QStringLiteral("1 1 200"));
 
-    QVERIFY(arrange.exec(QStringLiteral("DROP TRIGGER full_disk")));
+    QVERIFY(arrange.exec(QStringLiteral("ALTER TABLE invitations DROP COLUMN disk_full")));
     const UploadService::Reply accepted = service.handleUpload(bodyOf(newcomer()));
     QCOMPARE(accepted.refusal, 0u);
     QCOMPARE(accepted.answer.memberNumber, 2u); // the failed attempt used up no number
@@ -171,7 +177,7 @@ void TestProjectDatabase::totalsFollowWhatWasStored()
     const QDateTime received = QDateTime::fromString(QStringLiteral("2024-03-01T12:00:00"), Qt::ISODate);
     {
         ProjectDatabase database;
-        QVERIFY(database.open(file));
+        QVERIFY(database.open(location));
         const QSqlDatabase db = database.database();
         QCOMPARE(keptTotals(db), QStringLiteral("0 0 0"));
 
@@ -247,28 +253,23 @@ void TestProjectDatabase::totalsFollowWhatWasStored()
         QCOMPARE(keptTotals(db), QStringLiteral("2 4 8000000830"));
         QCOMPARE(countedTotals(db), keptTotals(db));
         QCOMPARE(receipt.totals.sumCents, 4294967295u);
-    }
 
-    // A database of the first schema: no running totals (it counted them for
-    // every answer), no member counter, nothing kept to compare sessions by.
-    {
-        QSqlDatabase older = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
-        older.setDatabaseName(file);
-        QVERIFY(older.open());
-        QSqlQuery downgrade(older);
-        for (const char* statement :
-             {"DROP INDEX members_by_newcomer_key", "ALTER TABLE members DROP COLUMN newcomer_key",
-              "ALTER TABLE sessions DROP COLUMN pile_count", "ALTER TABLE sessions DROP COLUMN event_count",
-              "ALTER TABLE sessions DROP COLUMN content_digest",
-              "DELETE FROM server_state WHERE name <> 'last_upload_country'", "PRAGMA user_version = 1"})
-            QVERIFY2(downgrade.exec(QLatin1String(statement)), statement);
-        downgrade = QSqlQuery();
-        older.close();
+        // Made a database of the first schema: no running totals (it counted
+        // them for every answer), no member counter, nothing kept to compare
+        // sessions by.
+        QSqlQuery downgrade(db);
+        for (const QString& statement : {QStringLiteral("DROP INDEX members_by_newcomer_key"),
+                                         QStringLiteral("ALTER TABLE members DROP COLUMN newcomer_key"),
+                                         QStringLiteral("ALTER TABLE sessions DROP COLUMN pile_count"),
+                                         QStringLiteral("ALTER TABLE sessions DROP COLUMN event_count"),
+                                         QStringLiteral("ALTER TABLE sessions DROP COLUMN content_digest"),
+                                         QStringLiteral("DELETE FROM server_state WHERE name <> 'last_upload_country'"),
+                                         database.dialect().setSchemaVersion(1)})
+            QVERIFY2(downgrade.exec(statement), qPrintable(statement + downgrade.lastError().text()));
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("older"));
 
     ProjectDatabase database;
-    QVERIFY2(database.open(file), qPrintable(database.lastError()));
+    QVERIFY2(database.open(location), qPrintable(database.lastError()));
     const QSqlDatabase db = database.database();
     QCOMPARE(database.schemaVersion(), ProjectSchema::VERSION);
     QCOMPARE(keptTotals(db), QStringLiteral("2 4 8000000830"));
@@ -304,7 +305,7 @@ void TestProjectDatabase::newcomerSentAgain()
     QFETCH(QString, since);
     QFETCH(bool, sameMember);
     ProjectDatabase database;
-    QVERIFY(database.open(file));
+    QVERIFY(database.open(location));
     UploadService service(database);
     ClientStorage first = newcomer();
     first.PostalCode = QStringLiteral("53111");
@@ -345,7 +346,7 @@ void TestProjectDatabase::newcomerSentAgain()
 void TestProjectDatabase::newerAnalysisItemsAreAnnounced()
 {
     ProjectDatabase database;
-    QVERIFY(database.open(file));
+    QVERIFY(database.open(location));
     UploadService service(database, QStringLiteral("Results are out!"));
 
     // A fresh database offers nothing new.
@@ -372,14 +373,15 @@ void TestProjectDatabase::newerAnalysisItemsAreAnnounced()
 
 void TestProjectDatabase::unusableFilesAreRefusedAndKept()
 {
-    QFile notADatabase(file);
+    const QString minutes = folder->filePath(QStringLiteral("minutes.sqlite"));
+    QFile notADatabase(minutes);
     QVERIFY(notADatabase.open(QIODevice::WriteOnly));
     const QByteArray text = QByteArray("These are the minutes of our coin club, not a database.\n").repeated(100);
     notADatabase.write(text);
     notADatabase.close();
-    {
+    for (const QString& unusable : {minutes, QStringLiteral("postgresql://zuv:secret@localhost/zuv")}) {
         ProjectDatabase database;
-        QVERIFY(!database.open(file));
+        QVERIFY(!database.open(unusable));
         QVERIFY(!database.lastError().isEmpty());
         QVERIFY(!database.isOpen());
     }
@@ -388,15 +390,14 @@ void TestProjectDatabase::unusableFilesAreRefusedAndKept()
     notADatabase.close();
 
     // A database made by a newer server is left to that server.
-    const QString newer = folder->filePath(QStringLiteral("newer.sqlite"));
     {
         ProjectDatabase database;
-        QVERIFY(database.open(newer));
+        QVERIFY(database.open(location));
         QSqlQuery bump(database.database());
-        QVERIFY(bump.exec(QStringLiteral("PRAGMA user_version = %1").arg(ProjectSchema::VERSION + 1)));
+        QVERIFY(bump.exec(database.dialect().setSchemaVersion(ProjectSchema::VERSION + 1)));
     }
     ProjectDatabase database;
-    QVERIFY(!database.open(newer));
+    QVERIFY(!database.open(location));
     QVERIFY(database.lastError().contains(QLatin1String("schema version")));
 }
 

@@ -4,16 +4,22 @@
 #include "net/protocol.h"
 #include "net/serveranswer.h"
 #include "server/projectdatabase.h"
+#include "server/projectschema.h"
+#include "server/resultsaggregates.h"
+#include "server/sqlconnection.h"
 #include "server/uploadservice.h"
 #include "storage/clientstorage.h"
 
 #include <QDataStream>
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -84,26 +90,32 @@ private Q_SLOTS:
     void lookupTablesCarryTheClientsIndices();
     void failedUploadLeavesNoTrace();
     void totalsFollowWhatWasStored();
+    void publishedNumbersEqualAFreshCount();
+    void newcomerSentAgain_data();
+    void newcomerSentAgain();
     void newerAnalysisItemsAreAnnounced();
     void unusableFilesAreRefusedAndKept();
 
 private:
     std::unique_ptr<QTemporaryDir> folder;
-    QString file;
+    QString location;
 };
 
 void TestProjectDatabase::init()
 {
     folder = std::make_unique<QTemporaryDir>();
     QVERIFY(folder->isValid());
-    file = folder->filePath(QStringLiteral("project.sqlite"));
+    QString whyNot;
+    location = freshDatabase(folder->path(), QStringLiteral("project"), whyNot);
+    if (location.isEmpty())
+        QSKIP(qPrintable(whyNot));
 }
 
 void TestProjectDatabase::lookupTablesCarryTheClientsIndices()
 {
     for (int opening = 0; opening < 2; ++opening) { // made once, kept when opened again
         ProjectDatabase database;
-        QVERIFY2(database.open(file), qPrintable(database.lastError()));
+        QVERIFY2(database.open(location), qPrintable(database.lastError()));
         const QSqlDatabase db = database.database();
         // The dialog's empty spacer items keep their places, so 19 stays 19.
         QCOMPARE(valueOf(db, QStringLiteral("SELECT COUNT(*) || ' ' || MAX(id) FROM member_countries")).toString(),
@@ -114,18 +126,19 @@ void TestProjectDatabase::lookupTablesCarryTheClientsIndices()
                  QStringLiteral("I do not know it"));
         QCOMPARE(valueOf(db, QStringLiteral("SELECT COUNT(*) FROM coin_values")).toInt(), 8);
         QCOMPARE(valueOf(db, QStringLiteral("SELECT COUNT(*) FROM coin_countries")).toInt(), 16);
-        QCOMPARE(valueOf(db, QStringLiteral("SELECT COUNT(*) FROM event_names")).toInt(), 478);
+        QCOMPARE(valueOf(db, QStringLiteral("SELECT COUNT(*) FROM event_names")).toInt(), 479);
     }
     // It holds e-mail addresses.
     const QFileDevice::Permissions others =
         QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
-    QCOMPARE(QFile::permissions(file) & others, QFileDevice::Permissions());
+    if (QFile::exists(location))
+        QCOMPARE(QFile::permissions(location) & others, QFileDevice::Permissions());
 }
 
 void TestProjectDatabase::failedUploadLeavesNoTrace()
 {
     ProjectDatabase database;
-    QVERIFY(database.open(file));
+    QVERIFY(database.open(location));
     UploadService service(database);
     QSqlQuery arrange(database.database());
     // A participant before, with no friends to invite.
@@ -144,16 +157,17 @@ void TestProjectDatabase::failedUploadLeavesNoTrace()
 
     // The disk fills up just as the invitations are written, after the
     // member, the session and its coins.
-    QVERIFY(arrange.exec(QStringLiteral("CREATE TRIGGER full_disk BEFORE INSERT ON invitations"
-                                        " BEGIN SELECT RAISE(ABORT, 'disk full'); END")));
+    QVERIFY2(arrange.exec(QStringLiteral("ALTER TABLE invitations ADD COLUMN disk_full INTEGER"
+                                         " CHECK (disk_full IS NOT NULL)")),
+             qPrintable(arrange.lastError().text()));
 
     const UploadService::Reply refused = service.handleUpload(bodyOf(newcomer()));
     QCOMPARE(refused.refusal, unsigned(TCP_SERVER_IS_ILL));
-    QVERIFY(database.lastError().contains(QLatin1String("disk full")));
+    QVERIFY2(database.lastError().contains(QLatin1String("disk_full")), qPrintable(database.lastError()));
     QCOMPARE(rowCounts(), before);
     QCOMPARE(keptTotals(database.database()), QStringLiteral("1 1 200"));
 
-    QVERIFY(arrange.exec(QStringLiteral("DROP TRIGGER full_disk")));
+    QVERIFY(arrange.exec(QStringLiteral("ALTER TABLE invitations DROP COLUMN disk_full")));
     const UploadService::Reply accepted = service.handleUpload(bodyOf(newcomer()));
     QCOMPARE(accepted.refusal, 0u);
     QCOMPARE(accepted.answer.memberNumber, 2u); // the failed attempt used up no number
@@ -167,7 +181,7 @@ void TestProjectDatabase::totalsFollowWhatWasStored()
     const QDateTime received = QDateTime::fromString(QStringLiteral("2024-03-01T12:00:00"), Qt::ISODate);
     {
         ProjectDatabase database;
-        QVERIFY(database.open(file));
+        QVERIFY(database.open(location));
         const QSqlDatabase db = database.database();
         QCOMPARE(keptTotals(db), QStringLiteral("0 0 0"));
 
@@ -201,8 +215,28 @@ void TestProjectDatabase::totalsFollowWhatWasStored()
 
         // The same upload sent twice adds nothing.
         QVERIFY(database.storeUpload(anna, received, receipt));
-        QCOMPARE(receipt.sessionsAdded, 0);
+        QCOMPARE(receipt.sessionsAdded + receipt.sessionsReplaced, 0);
         QCOMPARE(receiptTotals(receipt), QStringLiteral("2 3 625"));
+
+        // Anna counted on in her last session and into the one she had
+        // emptied, and sends them again: their newest form counts, once.
+        anna.Sessions[1].insertCoins(0, 0, 5);
+        anna.Sessions[1].observation.append(UserEvent{30, 3});
+        anna.Sessions[2].insertCoins(7, 1, 1);
+        anna.Sessions[2].observation.append(UserEvent{40, 3});
+        QVERIFY(database.storeUpload(anna, received, receipt));
+        QCOMPARE(receipt.sessionsAdded, 0);
+        QCOMPARE(receipt.sessionsReplaced, 2);
+        QCOMPARE(receiptTotals(receipt), QStringLiteral("2 4 830"));
+        QCOMPARE(countedTotals(db), receiptTotals(receipt));
+        QCOMPARE(valueOf(db, QStringLiteral("SELECT COUNT(*) FROM coin_piles p JOIN sessions s USING (session_id)"
+                                            " WHERE s.entry_datetime = '2024-02-03 10:00:00.000'"))
+                     .toInt(),
+                 2);
+        // A state saved before that (fewer events) changes nothing.
+        anna.Sessions[2].observation.removeLast();
+        QVERIFY(database.storeUpload(anna, received, receipt));
+        QCOMPARE(receiptTotals(receipt), QStringLiteral("2 4 830"));
 
         // A member number we never gave stores nothing and counts nothing.
         ClientStorage stranger = anna;
@@ -210,7 +244,7 @@ void TestProjectDatabase::totalsFollowWhatWasStored()
         stranger.Sessions = {countedAt(QStringLiteral("2024-02-04T10:00:00"), 7, 9)};
         QVERIFY(database.storeUpload(stranger, received, receipt));
         QVERIFY(!receipt.knownMember);
-        QCOMPARE(keptTotals(db), QStringLiteral("2 3 625"));
+        QCOMPARE(keptTotals(db), QStringLiteral("2 4 830"));
         QCOMPARE(countedTotals(db), keptTotals(db));
 
         // The sum is kept beyond 32 bits; the answer's field stops at its top.
@@ -220,31 +254,39 @@ void TestProjectDatabase::totalsFollowWhatWasStored()
             Session(4000000000u, QDateTime::fromString(QStringLiteral("2024-02-06T10:00:00"), Qt::ISODate), 107));
         QVERIFY(database.storeUpload(ben, received, receipt));
         QCOMPARE(receipt.sessionsAdded, 2);
-        QCOMPARE(keptTotals(db), QStringLiteral("2 3 8000000625"));
+        QCOMPARE(keptTotals(db), QStringLiteral("2 4 8000000830"));
         QCOMPARE(countedTotals(db), keptTotals(db));
         QCOMPARE(receipt.totals.sumCents, 4294967295u);
-    }
 
-    // A database of the first schema had no running totals: it counted them
-    // for every answer. Apart from the totals rows, its tables are these.
-    {
-        QSqlDatabase older = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
-        older.setDatabaseName(file);
-        QVERIFY(older.open());
-        QSqlQuery downgrade(older);
-        QVERIFY(downgrade.exec(
-            QStringLiteral("DELETE FROM server_state WHERE name IN ('members', 'purses', 'sum_cents')")));
-        QVERIFY(downgrade.exec(QStringLiteral("PRAGMA user_version = 1")));
-        downgrade = QSqlQuery();
-        older.close();
+        // Made a database of the first schema: no running totals (it counted
+        // them for every answer), no member counter, nothing kept to compare
+        // sessions by, nothing published.
+        QSqlQuery downgrade(db);
+        for (const QString& statement :
+             {QStringLiteral("DROP TABLE result_cells"), QStringLiteral("DROP TABLE result_cell_members"),
+              QStringLiteral("ALTER TABLE sessions DROP COLUMN month"),
+              QStringLiteral("ALTER TABLE sessions DROP COLUMN member_country"),
+              QStringLiteral("UPDATE members SET country = 5"), QStringLiteral("DROP INDEX members_by_newcomer_key"),
+              QStringLiteral("ALTER TABLE members DROP COLUMN newcomer_key"),
+              QStringLiteral("ALTER TABLE sessions DROP COLUMN pile_count"),
+              QStringLiteral("ALTER TABLE sessions DROP COLUMN event_count"),
+              QStringLiteral("ALTER TABLE sessions DROP COLUMN content_digest"),
+              QStringLiteral("DELETE FROM server_state WHERE name <> 'last_upload_country'"),
+              database.dialect().setSchemaVersion(1)})
+            QVERIFY2(downgrade.exec(statement), qPrintable(statement + downgrade.lastError().text()));
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("older"));
 
     ProjectDatabase database;
-    QVERIFY2(database.open(file), qPrintable(database.lastError()));
+    QVERIFY2(database.open(location), qPrintable(database.lastError()));
     const QSqlDatabase db = database.database();
-    QCOMPARE(valueOf(db, QStringLiteral("PRAGMA user_version")).toInt(), ProjectDatabase::SCHEMA_VERSION);
-    QCOMPARE(keptTotals(db), QStringLiteral("2 3 8000000625"));
+    QCOMPARE(database.schemaVersion(), ProjectSchema::VERSION);
+    QCOMPARE(keptTotals(db), QStringLiteral("2 4 8000000830"));
+    {
+        SqlConnection sql(db.connectionName(), database.dialect());
+        const ProjectResults published = ResultsAggregates(sql).read();
+        QCOMPARE(published.coins, valueOf(db, QStringLiteral("SELECT SUM(count) FROM coin_piles")).toLongLong());
+        QCOMPARE(published.months, QList<int>{202402});
+    }
 
     // And they go on from there.
     ClientStorage carla;
@@ -252,14 +294,135 @@ void TestProjectDatabase::totalsFollowWhatWasStored()
     carla.Sessions = {countedAt(QStringLiteral("2024-02-07T10:00:00"), 6, 2)}; // 2 x 1 euro
     UploadReceipt receipt;
     QVERIFY(database.storeUpload(carla, received, receipt));
-    QCOMPARE(keptTotals(db), QStringLiteral("3 4 8000000825"));
+    QCOMPARE(receipt.memberNumber, 3u);
+    QCOMPARE(keptTotals(db), QStringLiteral("3 5 8000001030"));
     QCOMPARE(countedTotals(db), keptTotals(db));
+}
+
+void TestProjectDatabase::publishedNumbersEqualAFreshCount()
+{
+    ProjectDatabase database;
+    QVERIFY(database.open(location));
+    const QDateTime received = QDateTime::currentDateTime();
+    // Anna in Germany counts twice in one month, Ben in France once. Piles of
+    // nothing, or of no national side, count nowhere.
+    ClientStorage anna;
+    anna.setDefaultValues();
+    anna.Country = 5;
+    Session first = countedAt(QStringLiteral("2024-03-01T10:00:00"), 0, 4);
+    first.insertCoins(7, 7, 1);
+    first.insertCoins(3, 20, 6);
+    first.insertCoins(2, 4, 0);
+    anna.Sessions = {first, countedAt(QStringLiteral("2024-03-05T10:00:00"), 0, 2)};
+    ClientStorage ben = anna;
+    ben.Country = 4;
+    ben.Sessions = {countedAt(QStringLiteral("2024-04-01T10:00:00"), 0, 3)};
+    UploadReceipt receipt;
+    QVERIFY(database.storeUpload(anna, received, receipt));
+    anna.Membernumber = receipt.memberNumber;
+    QVERIFY(database.storeUpload(ben, received, receipt));
+
+    // Every cell, and every member's sessions in it.
+    const auto published = [&database] {
+        QStringList rows;
+        QSqlQuery query(database.database());
+        for (const char* table : {"result_cells", "result_cell_members"}) {
+            if (!query.exec(QStringLiteral("SELECT * FROM ") + QLatin1String(table)))
+                return QStringList{query.lastError().text()};
+            while (query.next()) {
+                QStringList fields{QLatin1String(table)};
+                for (int i = 0; i < query.record().count(); ++i)
+                    fields << query.value(i).toString();
+                rows << fields.join(QLatin1Char(','));
+            }
+        }
+        rows.sort();
+        return rows;
+    };
+    SqlConnection sql(database.database().connectionName(), database.dialect());
+    ResultsAggregates aggregates(sql);
+    QCOMPARE(aggregates.read().coins, 10);
+    QCOMPARE(aggregates.readCounts().size(), 3); // 1 cent in each month, 2 euro
+    const QStringList kept = published();
+    aggregates.rebuild(received);
+    QCOMPARE(published(), kept);
+
+    // Anna, moved to France, sends her first session again without its
+    // 2 euro coin: it leaves, her 1 cent coins move to France, and she stays
+    // in Germany's cells with her second session.
+    anna.Country = 4;
+    anna.Sessions = {countedAt(QStringLiteral("2024-03-01T10:00:00"), 0, 5)};
+    QVERIFY(database.storeUpload(anna, received, receipt));
+    QCOMPARE(receipt.sessionsReplaced, 1);
+    const QStringList after = published();
+    QVERIFY(after != kept);
+    QCOMPARE(aggregates.readCounts().size(), 3); // 1 cent of Anna in Germany and France, of Ben
+    aggregates.rebuild(received);
+    QCOMPARE(published(), after);
+}
+
+void TestProjectDatabase::newcomerSentAgain_data()
+{
+    QTest::addColumn<QString>("since");
+    QTest::addColumn<bool>("sameMember");
+    QTest::newRow("the same upload") << QString() << true;
+    QTest::newRow("counted on, started again") << QStringLiteral("counted on") << true;
+    QTest::newRow("as saved before") << QStringLiteral("saved before") << true;
+    QTest::newRow("another person, the same start") << QStringLiteral("other events") << false;
+    QTest::newRow("another postal code") << QStringLiteral("other settings") << false;
+    QTest::newRow("after an upload with its number") << QStringLiteral("numbered upload") << false;
+}
+
+// A newcomer's upload was stored but its answer lost, and the program uploads
+// again as a newcomer: the member of the first time, nothing stored twice.
+// Another person's upload stays another member.
+void TestProjectDatabase::newcomerSentAgain()
+{
+    QFETCH(QString, since);
+    QFETCH(bool, sameMember);
+    ProjectDatabase database;
+    QVERIFY(database.open(location));
+    UploadService service(database);
+    ClientStorage first = newcomer();
+    first.PostalCode = QStringLiteral("53111");
+    first.Sessions.first().observation = {UserEvent{0, 0}, UserEvent{0, 1}, UserEvent{1250, 2049}};
+    const ServerAnswer joined = service.handleUpload(bodyOf(first)).answer;
+
+    ClientStorage again = first;
+    Session& run = again.Sessions.first();
+    if (since == QLatin1String("counted on")) {
+        run.insertCoins(0, 1, 3);
+        run.observation.append(UserEvent{1900, 2050});
+        again.Sessions.append(Session());
+    } else if (since == QLatin1String("saved before")) {
+        run.emptyPurse();
+        run.observation.removeLast();
+    } else if (since == QLatin1String("other events")) {
+        run.observation.last().time = 1251;
+    } else if (since == QLatin1String("other settings")) {
+        again.PostalCode = QStringLiteral("53113");
+    } else if (since == QLatin1String("numbered upload")) {
+        ClientStorage member = first;
+        member.Membernumber = joined.memberNumber;
+        QCOMPARE(service.handleUpload(bodyOf(member)).refusal, 0u);
+    }
+    const UploadService::Reply reply = service.handleUpload(bodyOf(again));
+    QCOMPARE(reply.refusal, 0u);
+    QCOMPARE(reply.answer.flags & ServerAnswer::NewMember, int(ServerAnswer::NewMember));
+    QCOMPARE(reply.answer.memberNumber == joined.memberNumber, sameMember);
+    QCOMPARE(reply.answer.numMembers, sameMember ? 1u : 2u);
+    if (sameMember) // the membership date as the first answer had it
+        QCOMPARE(std::make_pair(reply.answer.memberSince.date(), reply.answer.memberSince.time()),
+                 std::make_pair(joined.memberSince.date(), joined.memberSince.time()));
+    QCOMPARE(keptTotals(database.database()), countedTotals(database.database()));
+    QCOMPARE(valueOf(database.database(), QStringLiteral("SELECT COUNT(*) FROM invitations")).toInt(),
+             sameMember ? 1 : 2);
 }
 
 void TestProjectDatabase::newerAnalysisItemsAreAnnounced()
 {
     ProjectDatabase database;
-    QVERIFY(database.open(file));
+    QVERIFY(database.open(location));
     UploadService service(database, QStringLiteral("Results are out!"));
 
     // A fresh database offers nothing new.
@@ -286,14 +449,15 @@ void TestProjectDatabase::newerAnalysisItemsAreAnnounced()
 
 void TestProjectDatabase::unusableFilesAreRefusedAndKept()
 {
-    QFile notADatabase(file);
+    const QString minutes = folder->filePath(QStringLiteral("minutes.sqlite"));
+    QFile notADatabase(minutes);
     QVERIFY(notADatabase.open(QIODevice::WriteOnly));
     const QByteArray text = QByteArray("These are the minutes of our coin club, not a database.\n").repeated(100);
     notADatabase.write(text);
     notADatabase.close();
-    {
+    for (const QString& unusable : {minutes, QStringLiteral("postgresql://zuv:secret@localhost/zuv")}) {
         ProjectDatabase database;
-        QVERIFY(!database.open(file));
+        QVERIFY(!database.open(unusable));
         QVERIFY(!database.lastError().isEmpty());
         QVERIFY(!database.isOpen());
     }
@@ -302,15 +466,14 @@ void TestProjectDatabase::unusableFilesAreRefusedAndKept()
     notADatabase.close();
 
     // A database made by a newer server is left to that server.
-    const QString newer = folder->filePath(QStringLiteral("newer.sqlite"));
     {
         ProjectDatabase database;
-        QVERIFY(database.open(newer));
+        QVERIFY(database.open(location));
         QSqlQuery bump(database.database());
-        QVERIFY(bump.exec(QStringLiteral("PRAGMA user_version = %1").arg(ProjectDatabase::SCHEMA_VERSION + 1)));
+        QVERIFY(bump.exec(database.dialect().setSchemaVersion(ProjectSchema::VERSION + 1)));
     }
     ProjectDatabase database;
-    QVERIFY(!database.open(newer));
+    QVERIFY(!database.open(location));
     QVERIFY(database.lastError().contains(QLatin1String("schema version")));
 }
 

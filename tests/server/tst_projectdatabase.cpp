@@ -462,10 +462,16 @@ void TestProjectDatabase::unusableFilesAreRefusedAndKept()
     const QByteArray text = QByteArray("These are the minutes of our coin club, not a database.\n").repeated(100);
     notADatabase.write(text);
     notADatabase.close();
-    for (const QString& unusable : {minutes, QStringLiteral("postgresql://zuv:secret@localhost/zuv")}) {
+    const QList<std::pair<QString, QString>> unusable = {
+        {minutes, QString()},
+        {QStringLiteral("postgresql://zuv:secret@localhost/zuv"), QStringLiteral("PGPASSWORD")},
+        {QStringLiteral("postgresql://zuv@localhost/zuv?sslmode=disable&password=secret"), QStringLiteral("PGPASSWORD")},
+        {QStringLiteral("postgresql://zuv@localhost/?sslmode=disable"), QStringLiteral("names no database")}};
+    for (const auto& [where, error] : unusable) {
         ProjectDatabase database;
-        QVERIFY(!database.open(unusable));
-        QVERIFY(!database.lastError().isEmpty());
+        QVERIFY(!database.open(where));
+        QVERIFY2(!database.lastError().isEmpty() && database.lastError().contains(error),
+                 qPrintable(database.lastError()));
         QVERIFY(!database.isOpen());
     }
     QVERIFY(notADatabase.open(QIODevice::ReadOnly));

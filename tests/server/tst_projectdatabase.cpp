@@ -466,7 +466,8 @@ void TestProjectDatabase::unusableFilesAreRefusedAndKept()
         {minutes, QString()},
         {QStringLiteral("postgresql://zuv:secret@localhost/zuv"), QStringLiteral("PGPASSWORD")},
         {QStringLiteral("postgresql://zuv@localhost/zuv?sslmode=disable&password=secret"), QStringLiteral("PGPASSWORD")},
-        {QStringLiteral("postgresql://zuv@localhost/?sslmode=disable"), QStringLiteral("names no database")}};
+        {QStringLiteral("postgresql://zuv@localhost/?sslmode=disable"), QStringLiteral("names no database")},
+        {QStringLiteral("postgresql://zuv@127.0.0.1:1/zuv"), QStringLiteral("port 1")}};
     for (const auto& [where, error] : unusable) {
         ProjectDatabase database;
         QVERIFY(!database.open(where));

@@ -465,7 +465,8 @@ void TestProjectDatabase::unusableFilesAreRefusedAndKept()
     const QList<std::pair<QString, QString>> unusable = {
         {minutes, QString()},
         {QStringLiteral("postgresql://zuv:secret@localhost/zuv"), QStringLiteral("PGPASSWORD")},
-        {QStringLiteral("postgresql://zuv@localhost/zuv?sslmode=disable&password=secret"), QStringLiteral("PGPASSWORD")},
+        {QStringLiteral("postgresql://zuv@localhost/zuv?sslmode=disable&password=secret"),
+         QStringLiteral("PGPASSWORD")},
         {QStringLiteral("postgresql://zuv@localhost/?sslmode=disable"), QStringLiteral("names no database")},
         {QStringLiteral("postgresql://zuv@127.0.0.1:1/zuv"), QStringLiteral("port 1")}};
     for (const auto& [where, error] : unusable) {

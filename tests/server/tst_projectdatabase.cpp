@@ -1,3 +1,4 @@
+#include "common/filebytes.h"
 #include "serverprocess.h"
 
 #include "common/constants.h"
@@ -55,14 +56,6 @@ QString keptTotals(const QSqlDatabase& db)
                                       " (SELECT value FROM server_state WHERE name = 'purses') || ' ' ||"
                                       " (SELECT value FROM server_state WHERE name = 'sum_cents')"))
         .toString();
-}
-
-QString receiptTotals(const UploadReceipt& receipt)
-{
-    return QStringLiteral("%1 %2 %3")
-        .arg(receipt.totals.members)
-        .arg(receipt.totals.purses)
-        .arg(receipt.totals.sumCents);
 }
 
 Session countedAt(const QString& time, int coinIndex, unsigned count)
@@ -207,7 +200,10 @@ void TestProjectDatabase::totalsFollowWhatWasStored()
         const auto store = [&](const ClientStorage& upload) {
             if (!database.storeUpload(upload, received, receipt))
                 return database.lastError();
-            const QString answered = receiptTotals(receipt);
+            const QString answered = QStringLiteral("%1 %2 %3")
+                                         .arg(receipt.totals.members)
+                                         .arg(receipt.totals.purses)
+                                         .arg(receipt.totals.sumCents);
             return keptTotals(db) == answered && countedTotals(db) == answered ? answered : QStringLiteral("differ");
         };
 
@@ -470,11 +466,8 @@ void TestProjectDatabase::answersAnnounceNewsToMembersOnly()
 void TestProjectDatabase::unusableFilesAreRefusedAndKept()
 {
     const QString minutes = folder->filePath(QStringLiteral("minutes.sqlite"));
-    QFile notADatabase(minutes);
-    QVERIFY(notADatabase.open(QIODevice::WriteOnly));
     const QByteArray text = QByteArray("These are the minutes of our coin club, not a database.\n").repeated(100);
-    notADatabase.write(text);
-    notADatabase.close();
+    QVERIFY(writeAll(minutes, text));
     const QList<std::pair<QString, QString>> unusable = {
         {minutes, QString()},
         {QStringLiteral("postgresql://zuv:secret@localhost/zuv"), QStringLiteral("PGPASSWORD")},
@@ -489,9 +482,7 @@ void TestProjectDatabase::unusableFilesAreRefusedAndKept()
                  qPrintable(database.lastError()));
         QVERIFY(!database.isOpen());
     }
-    QVERIFY(notADatabase.open(QIODevice::ReadOnly));
-    QCOMPARE(notADatabase.readAll(), text);
-    notADatabase.close();
+    QCOMPARE(readAll(minutes), text);
 
     // A database made by a newer server is left to that server.
     {

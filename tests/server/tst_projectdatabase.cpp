@@ -1,3 +1,4 @@
+#include "common/filebytes.h"
 #include "serverprocess.h"
 
 #include "common/constants.h"
@@ -57,14 +58,6 @@ QString keptTotals(const QSqlDatabase& db)
         .toString();
 }
 
-QString receiptTotals(const UploadReceipt& receipt)
-{
-    return QStringLiteral("%1 %2 %3")
-        .arg(receipt.totals.members)
-        .arg(receipt.totals.purses)
-        .arg(receipt.totals.sumCents);
-}
-
 Session countedAt(const QString& time, int coinIndex, unsigned count)
 {
     Session session;
@@ -83,14 +76,13 @@ class TestProjectDatabase : public QObject
 
 private Q_SLOTS:
     void init();
-    void lookupTablesCarryTheClientsIndices();
     void failedUploadLeavesNoTrace();
     void totalsFollowWhatWasStored();
     void publishedNumbersEqualAFreshCount();
     void newcomerSentAgain_data();
     void newcomerSentAgain();
     void answersAnnounceNewsToMembersOnly();
-    void unusableFilesAreRefusedAndKept();
+    void openingKeepsTheTablesAndRefusesTheUnusable();
 
 private:
     std::unique_ptr<QTemporaryDir> folder;
@@ -105,29 +97,6 @@ void TestProjectDatabase::init()
     location = freshDatabase(folder->path(), QStringLiteral("project"), whyNot);
     if (location.isEmpty())
         QSKIP(qPrintable(whyNot));
-}
-
-void TestProjectDatabase::lookupTablesCarryTheClientsIndices()
-{
-    for (int opening = 0; opening < 2; ++opening) { // made once, kept when opened again
-        ProjectDatabase database;
-        QVERIFY2(database.open(location), qPrintable(database.lastError()));
-        const QSqlDatabase db = database.database();
-        // The dialog's empty spacer items keep their places, so 19 stays 19.
-        QCOMPARE(valueOf(db, QStringLiteral("SELECT (SELECT COUNT(*) || ' ' || MAX(id) FROM member_countries) || '|' ||"
-                                            " (SELECT name FROM member_countries WHERE id = 19) || '|' ||"
-                                            " (SELECT name FROM town_sizes WHERE id = 11) || '|' ||"
-                                            " (SELECT COUNT(*) FROM coin_values) || ' ' ||"
-                                            " (SELECT COUNT(*) FROM coin_countries) || ' ' ||"
-                                            " (SELECT COUNT(*) FROM event_names)"))
-                     .toString(),
-                 QStringLiteral("31 30|Other European Country|I do not know it|8 16 479"));
-    }
-    // It holds e-mail addresses.
-    const QFileDevice::Permissions others =
-        QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
-    if (QFile::exists(location))
-        QCOMPARE(QFile::permissions(location) & others, QFileDevice::Permissions());
 }
 
 void TestProjectDatabase::failedUploadLeavesNoTrace()
@@ -178,6 +147,19 @@ void TestProjectDatabase::failedUploadLeavesNoTrace()
     QCOMPARE(accepted.answer.numMembers, 3u);
     QCOMPARE(accepted.answer.numPurses, 3u);
     QCOMPARE(accepted.answer.totalSumCents, 600u);
+
+    // The last number an answer can carry is given; after it, newcomers are
+    // refused and leave no trace.
+    QVERIFY(
+        arrange.exec(QStringLiteral("UPDATE server_state SET value = 4294967294 WHERE name = 'last_member_number'")));
+    for (const auto& [postalCode, number] : {std::pair<const char*, quint32>{"1", 4294967295u}, {"2", 0u}}) {
+        ClientStorage last = newcomer();
+        last.PostalCode = QLatin1String(postalCode);
+        const UploadService::Reply reply = service.handleUpload(bodyOf(last));
+        QCOMPARE(reply.refusal, number ? 0u : unsigned(TCP_SERVER_IS_ILL));
+        QCOMPARE(reply.answer.memberNumber, number);
+    }
+    QCOMPARE(keptTotals(database.database()), QStringLiteral("4 4 800"));
 }
 
 void TestProjectDatabase::totalsFollowWhatWasStored()
@@ -194,7 +176,10 @@ void TestProjectDatabase::totalsFollowWhatWasStored()
         const auto store = [&](const ClientStorage& upload) {
             if (!database.storeUpload(upload, received, receipt))
                 return database.lastError();
-            const QString answered = receiptTotals(receipt);
+            const QString answered = QStringLiteral("%1 %2 %3")
+                                         .arg(receipt.totals.members)
+                                         .arg(receipt.totals.purses)
+                                         .arg(receipt.totals.sumCents);
             return keptTotals(db) == answered && countedTotals(db) == answered ? answered : QStringLiteral("differ");
         };
 
@@ -238,15 +223,6 @@ void TestProjectDatabase::totalsFollowWhatWasStored()
         // A state saved before that (fewer events) changes nothing.
         anna.Sessions[2].observation.removeLast();
         QCOMPARE(store(anna), QStringLiteral("2 4 830"));
-
-        // A member number we never gave stores nothing and counts nothing.
-        ClientStorage stranger = anna;
-        stranger.Membernumber = 77;
-        stranger.Sessions = {countedAt(QStringLiteral("2024-02-04T10:00:00"), 7, 9)};
-        QVERIFY(database.storeUpload(stranger, received, receipt));
-        QVERIFY(!receipt.knownMember);
-        QCOMPARE(keptTotals(db), QStringLiteral("2 4 830"));
-        QCOMPARE(countedTotals(db), keptTotals(db));
 
         // The sum is kept beyond 32 bits; the answer's field stops at its top.
         for (const int day : {5, 6})
@@ -445,23 +421,44 @@ void TestProjectDatabase::answersAnnounceNewsToMembersOnly()
     QCOMPARE(reply.answer.flags, quint8(ServerAnswer::AnswerOK));
     QCOMPARE(reply.answer.numPurses, 1u); // the same session every time
 
-    // A member number we never gave is answered without the OK bit.
+    // A member number we never gave is answered without the OK bit, and
+    // stores and counts nothing.
     returning.Membernumber = 99999;
     returning.Sessions.append(countedAt(QStringLiteral("2024-02-04T10:00:00"), 7, 9));
     reply = service.handleUpload(bodyOf(returning));
     QCOMPARE(reply.refusal, 0u);
     QCOMPARE(reply.answer.flags & ServerAnswer::AnswerOK, 0);
     QCOMPARE(countedTotals(database.database()), QStringLiteral("1 1 200"));
+    QCOMPARE(keptTotals(database.database()), QStringLiteral("1 1 200"));
 }
 
-void TestProjectDatabase::unusableFilesAreRefusedAndKept()
+void TestProjectDatabase::openingKeepsTheTablesAndRefusesTheUnusable()
 {
+    for (int opening = 0; opening < 2; ++opening) { // made once, kept when opened again
+        ProjectDatabase database;
+        QVERIFY2(database.open(location), qPrintable(database.lastError()));
+        const QSqlDatabase db = database.database();
+        // The dialog's empty spacer items keep their places, so 19 stays 19.
+        QCOMPARE(valueOf(db, QStringLiteral("SELECT (SELECT COUNT(*) || ' ' || MAX(id) FROM member_countries) || '|' ||"
+                                            " (SELECT name FROM member_countries WHERE id = 19) || '|' ||"
+                                            " (SELECT name FROM town_sizes WHERE id = 11) || '|' ||"
+                                            " (SELECT COUNT(*) FROM coin_values) || ' ' ||"
+                                            " (SELECT COUNT(*) FROM coin_countries) || ' ' ||"
+                                            " (SELECT COUNT(*) FROM event_names)"))
+                     .toString(),
+                 QStringLiteral("31 30|Other European Country|I do not know it|8 16 479"));
+        if (opening == 1) // as if made by a newer server
+            QVERIFY(QSqlQuery(db).exec(database.dialect().setSchemaVersion(ProjectSchema::VERSION + 1)));
+    }
+    // It holds e-mail addresses.
+    const QFileDevice::Permissions others =
+        QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    if (QFile::exists(location))
+        QCOMPARE(QFile::permissions(location) & others, QFileDevice::Permissions());
+
     const QString minutes = folder->filePath(QStringLiteral("minutes.sqlite"));
-    QFile notADatabase(minutes);
-    QVERIFY(notADatabase.open(QIODevice::WriteOnly));
     const QByteArray text = QByteArray("These are the minutes of our coin club, not a database.\n").repeated(100);
-    notADatabase.write(text);
-    notADatabase.close();
+    QVERIFY(writeAll(minutes, text));
     const QList<std::pair<QString, QString>> unusable = {
         {minutes, QString()},
         {QStringLiteral("postgresql://zuv:secret@localhost/zuv"), QStringLiteral("PGPASSWORD")},
@@ -476,17 +473,9 @@ void TestProjectDatabase::unusableFilesAreRefusedAndKept()
                  qPrintable(database.lastError()));
         QVERIFY(!database.isOpen());
     }
-    QVERIFY(notADatabase.open(QIODevice::ReadOnly));
-    QCOMPARE(notADatabase.readAll(), text);
-    notADatabase.close();
+    QCOMPARE(readAll(minutes), text);
 
     // A database made by a newer server is left to that server.
-    {
-        ProjectDatabase database;
-        QVERIFY(database.open(location));
-        QSqlQuery bump(database.database());
-        QVERIFY(bump.exec(database.dialect().setSchemaVersion(ProjectSchema::VERSION + 1)));
-    }
     ProjectDatabase database;
     QVERIFY(!database.open(location));
     QVERIFY(database.lastError().contains(QLatin1String("schema version")));
